@@ -19,7 +19,7 @@ from PIL import Image, ImageFilter
 
 sys.dont_write_bytecode = True
 import ink
-from cast import PORTRAITS, use
+from cast import PORTRAITS, backdrop, use
 
 HERE = Path(__file__).resolve().parent
 SHEET = (512, 640)
@@ -73,8 +73,9 @@ def shadows(light, cover):
 
 def lights(light, cover):
     """The lit areas, with a rim that parts dark hair and cloth from the background."""
-    rim = np.maximum(grown(cover, 3) * 0.5, np.roll(grown(cover, 3), 4, axis=1) * 0.8)
-    return light**CONTRAST * cover + rim * (1 - cover)
+    edge = grown(cover, 3.5)
+    rim = np.maximum(edge * 0.55, np.roll(edge, 4, axis=1) * 0.85)
+    return light**0.95 * cover + rim * (1 - cover)
 
 
 def save(file, size, *frames):
@@ -87,8 +88,8 @@ def save(file, size, *frames):
 def portrait(out, name):
     figure = dissolved(*paint(PORTRAITS[name]))
     save(out / f"{name}.png", CELL, lights(*figure), shadows(*figure))
-    porthole = shadows(*paint(use("porthole"))) * (1 - grown(figure[1], 4))
-    save(out / f"{name}_x2.png", SHEET, shadows(*figure) + porthole)
+    scenery = shadows(*paint(backdrop(name))) * (1 - grown(figure[1], 4))
+    save(out / f"{name}_x2.png", SHEET, shadows(*figure) + scenery)
 
 
 def sign(out, name):
