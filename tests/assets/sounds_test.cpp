@@ -18,7 +18,7 @@ namespace {
 constexpr long kRate = 44100;
 
 struct Sound {
-    std::vector<float> power; // Mean square of the channels, one value a sample.
+    std::vector<float> power;  // Mean square of the channels, one value a sample.
     float peak = 0;
 
     double seconds() const { return static_cast<double>(power.size()) / kRate; }
@@ -123,4 +123,4 @@ TEST(Sounds, AllAreAudibleUnclippedAndSilentAtBothEnds) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,0 +1,119 @@
+#include "screen/partner_strip.h"
+
+#include <cmath>
+
+#include "engine/captions.h"
+#include "platform/text.h"
+#include "screen/pictures.h"
+
+namespace periapsis {
+namespace {
+
+constexpr int blink_frames = 8;        ///< Of every second, for a partner with something unread.
+constexpr double unknown_square = 50;  ///< Stands for a partner who has never been reached.
+
+/// One partner's place in the strip.
+struct Cell {
+    Cell(const Messenger& messenger, int who)
+        : person(messenger.starter.tabmark[who]),
+          is_chosen(who == messenger.starter.markakt),
+          rect(messenger.layout.cell(who, messenger.starter.markakt)),
+          picture(Rect::around(rect.centre(),
+                               messenger.style.portrait.width * messenger.style.scale_p,
+                               messenger.style.portrait.height * messenger.style.scale_p)),
+          portrait_name(periapsis::portrait_name(messenger.starter.tabmark, who)),
+          tint(is_chosen ? messenger.style.color_font : messenger.style.color_windows) {}
+
+    const Person& person;
+    bool is_chosen;
+    Rect rect;
+    Rect picture;
+    std::string portrait_name;
+    Color tint;
+};
+
+void draw_frame(const Layout& layout, const Cell& cell, Painter& painter) {
+    const Style& style = painter.style();
+    const double width =
+        layout.terminal ? layout.sprwp - 2 * layout.dd : std::floor(cell.rect.width());
+    const Rect frame = Rect::around(cell.rect.centre(), width,
+                                    style.drawperson ? cell.picture.height() : cell.rect.height());
+    painter.picture({spr_wind_pers}, frame, style.color_windows);
+    if (cell.portrait_name != cell.person.portrait_seen) {
+        // The glass fills one quarter of its picture, and so sits just inside the corner.
+        const double side = 3 * style.font0.size;
+        painter.picture({spr_loupe}, Rect::around({frame.x1, frame.y1}, side, side),
+                        style.color_font, cell.person.visibility);
+    }
+}
+
+void draw_present(const Messenger& messenger, const Cell& cell, Painter& painter) {
+    const Starter& starter = messenger.starter;
+    const Style& style = painter.style();
+    const double opacity = cell.person.visibility;
+    const auto portrait =
+        style.drawperson ? mapsprp(cell.portrait_name, cell.is_chosen) : std::nullopt;
+
+    if (cell.person.unread && starter.tim60 <= blink_frames && !starter.warp_on) {
+        if (portrait && !cell.is_chosen) {
+            painter.picture(*portrait, cell.picture, style.color_fiol, opacity);
+        }
+    } else if (portrait && !messenger.held.contains(Key::i)) {
+        painter.picture(*portrait, cell.picture, cell.tint, opacity);
+    } else {
+        painter.text(cell.person.label, cell.rect.centre(),
+                     {.color = cell.tint, .opacity = opacity});
+    }
+}
+
+void draw_absent(const Messenger& messenger, const Cell& cell, Painter& painter) {
+    const Style& style = painter.style();
+    if (!cell.person.access) {
+        painter.bubble(Rect::around(cell.rect.centre(), unknown_square, unknown_square));
+        painter.picture({spr_zero}, cell.picture, style.color_fiol);
+    } else if (style.drawperson && !messenger.held.contains(Key::down)) {
+        painter.picture({spr_zero}, cell.picture, cell.tint);
+    } else {
+        painter.text(cell.person.label, cell.rect.centre(), {cell.tint});
+    }
+}
+
+void draw_location(const Messenger& messenger, const Cell& cell, Painter& painter) {
+    const Layout& layout = messenger.layout;
+    const Style& style = painter.style();
+    if (!cell.is_chosen && !(layout.terminal && cell.person.visibility > 0.5)) return;
+
+    const auto place = caption(maplocation, cell.person.location, messenger.game.globals.lang);
+    std::string text = style.drawperson ? cell.person.name + '#' : "";
+    text += layout.terminal ? replaced(place, ",", "") : replaced(place, "#", " ");
+    const double x = layout.terminal ? cell.rect.centre().x : layout.scene.width / 2.0;
+    // On a phone the longest captions need the band's spare line.
+    painter.text(text, {x, cell.rect.y1},
+                 {.color = cell.is_chosen ? style.color_windows : style.color_fiol,
+                  .align = Align::top,
+                  .wrap = layout.terminal ? layout.sprwp : layout.message_width()});
+}
+
+/// The captions blink twice when somebody has moved.
+bool captions_are_hidden(int timloc) { return timloc >= 20 || (timloc >= 1 && timloc <= 6); }
+
+}  // namespace
+
+void draw_partner_strip(const Messenger& messenger, Painter& painter) {
+    const Layout& layout = messenger.layout;
+    const double width = layout.scene.width;
+    // Hides the rows that have scrolled up.
+    painter.fill({0, 0, width, layout.posy0}, painter.style().color_font);
+    if (!layout.terminal) {
+        painter.fill({0, layout.posy0, width, layout.posy0 + 2}, painter.style().color_windows);
+    }
+
+    for (int who = 0; who < persons; ++who) {
+        const Cell cell(messenger, who);
+        if (cell.is_chosen) draw_frame(layout, cell, painter);
+        (cell.person.visibility > 0 ? draw_present : draw_absent)(messenger, cell, painter);
+        if (!captions_are_hidden(messenger.starter.timloc)) draw_location(messenger, cell, painter);
+    }
+}
+
+}  // namespace periapsis
