@@ -39,7 +39,7 @@ std::vector<Line> Typesetter::set(std::string_view text, Font font, double width
         if (width == unwrapped) {
             lines.push_back({std::string(paragraph), measure(paragraph, font)});
         } else {
-            wrap(trimmed(paragraph), font, width, lines);
+            wrap(trimmed(paragraph), font, width - 2 * font.bearing, lines);
         }
     }
     return lines;

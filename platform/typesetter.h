@@ -17,10 +17,11 @@ public:
     virtual double advance(char32_t character) const = 0;
 };
 
-/// The typeface at a size. Both figures are scene pixels.
+/// The typeface at a size. All figures are scene pixels.
 struct Font {
     int size = 0;
     int line_height = 0;
+    int bearing = 0;  ///< Blank room that a wrapped line keeps at either end.
 };
 
 struct Line {

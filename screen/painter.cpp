@@ -13,7 +13,7 @@ Size Painter::measure(std::string_view text) const {
     return {typesetter_.width(text, style_.font0), typesetter_.height(text, style_.font0)};
 }
 
-double Painter::radius() const { return std::round(style_.font0.size * 0.55); }
+double Painter::radius() const { return std::round(style_.font0.size * 0.45); }
 
 void Painter::fill(const Rect& rect, Color color, double opacity) {
     frame_.shapes.emplace_back(BoxShape{rect, 0, color, color, opacity});
@@ -47,7 +47,8 @@ void Painter::text(std::string_view text, Point anchor, const Pen& pen) {
     const double height = static_cast<double>(lines.size()) * font.line_height;
     double top = pen.align == Align::top ? anchor.y : anchor.y - height / 2;
     for (const Line& line : lines) {
-        const double left = pen.align == Align::left ? anchor.x : anchor.x - line.width / 2;
+        const double left =
+            pen.align == Align::left ? anchor.x + font.bearing : anchor.x - line.width / 2;
         // Bold is the same line once more, a pixel to the right.
         for (int shift = 0; shift <= (pen.bold ? 1 : 0) && !line.text.empty(); ++shift) {
             const Rect rect{left + shift, top, left + shift + line.width, top + font.line_height};

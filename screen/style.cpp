@@ -49,7 +49,8 @@ Style fontsetscr(Size scene, Platform platform, int savesizefont) {
 
     const int natural = natural_font_size(scene);
     const int size = rounded(natural * std::pow(step_ratio, style.font_step - natural_step));
-    style.font0 = {size, rounded(size * leading(scene, natural))};
+    // The layout's gaps are a few pixels at any size, so a large font brings a margin of its own.
+    style.font0 = {size, rounded(size * leading(scene, natural)), std::max(size - 16, 0)};
 
     // Five portraits must fit across a tall scene, and a partner's column narrows with the font.
     const double ems_wide = is_wide(scene) || style.scale_p < 1 ? 8.8 : 6.8;
