@@ -32,9 +32,8 @@ SdlTypeface::Lettering SdlTypeface::render(const std::string& line, int pixel_si
     if (!font) {
         font.reset(TTF_OpenFont(file_.c_str(), pixel_size));
         if (!font) return {};
-        // Snaps to rows but not to columns, so a line comes out as wide as it was measured.
+        // Snaps to rows but not to columns, so a line comes out no wider than it was measured.
         TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-        TTF_SetFontKerning(font.get(), 0);
     }
     const Surface drawn(TTF_RenderUTF8_Blended(font.get(), line.c_str(), {255, 255, 255, 255}));
     if (!drawn) return {};

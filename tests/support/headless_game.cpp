@@ -1,8 +1,10 @@
 #include "tests/support/headless_game.h"
 
+#include "engine/assignments.h"
 #include "engine/frame.h"
 #include "engine/loading.h"
 #include "engine/saving.h"
+#include "engine/script.h"
 #include "engine/sounds.h"
 #include "engine/start_up.h"
 
@@ -40,6 +42,12 @@ void HeadlessGame::reopen(int seconds) {
     savescr(*starter_);
     clock.pass(std::chrono::seconds(seconds));
     launch();
+}
+
+void HeadlessGame::set(std::string_view assignments) { perform(*starter_, assignments); }
+
+double HeadlessGame::value(std::string_view operand) const {
+    return std::get<double>(comscr_varvalue(*starter_, operand));
 }
 
 void HeadlessGame::run_frames(int frames) {

@@ -17,10 +17,16 @@ public:
     };
 
     HeadlessGame(const Story& story, Options options);
+    explicit HeadlessGame(const Story& story) : HeadlessGame(story, Options{}) {}
 
     Starter& starter() { return *starter_; }
     const Starter& starter() const { return *starter_; }
     Starter* operator->() { return &*starter_; }
+
+    /// Performs an assignment text.
+    void set(std::string_view assignments);
+    /// The value of an operand of the script language.
+    double value(std::string_view operand) const;
 
     void run_frames(int frames);
     void run_seconds(int seconds) { run_frames(seconds * frames_per_second); }

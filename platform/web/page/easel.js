@@ -89,9 +89,7 @@ export class Easel {
     context.globalAlpha = opacity;
     context.fillStyle = css(color);
     context.font = `${size * this.#ratio}px ${FAMILY}`;
-    // As it was measured: each letter's own width, unrounded.
-    context.fontKerning = 'none';
-    context.textRendering = 'geometricPrecision';
+    context.textRendering = 'geometricPrecision';  // Unrounded widths, as they were measured.
     context.fillText(text, x * this.#ratio, Math.round((baseline - this.#top) * this.#ratio));
   }
 
