@@ -1,0 +1,102 @@
+"""The two web builds in Chromium: one with a mouse, one under phone emulation with touches."""
+
+import time
+import unittest
+
+from chromium import WebPlayer
+from player import BUILDS, wait_for
+
+# Notes what had been fetched when the first frame was painted, and every sound that is made.
+SPY = """
+  const fill = CanvasRenderingContext2D.prototype.fill;
+  CanvasRenderingContext2D.prototype.fill = function () {
+    window.fetchedFirst ??= [location.href,
+                             ...performance.getEntriesByType('resource').map((each) => each.name)];
+    fill.call(this);
+  };
+  const play = Audio.prototype.play;
+  Audio.prototype.play = function () {
+    if (this.src.includes('music')) window.music = this;
+    return play.call(this);
+  };
+"""
+
+
+class Browser(unittest.TestCase):
+    def test_play_reload_and_resume(self):
+        # Wider than the scene's own shape, so that a scene that covers it would overflow below.
+        player = self.enterContext(WebPlayer(BUILDS / "browser", 1600, 720))
+        player.before_every_load(SPY)
+        player.load()
+        player.pass_intro(russian=True)
+        player.reach_rita()
+        self.assertEqual(player.save()["option"]["lang"], "rus")
+        self.assertGreater(player.evaluate("music.currentTime"), 0)
+        player.keep_screenshot("browser")
+
+        fetched = player.evaluate("fetchedFirst")
+        self.assertTrue(all(address.startswith(player.address) for address in fetched), fetched)
+        self.assertLess(player.compressed_size(fetched), 2_000_000)
+
+        player.press(400, 24)  # The list of key knowledge.
+        wait_for("the popup", lambda: player.light_lines(lambda _: range(5), 800))
+        for stays in (True, False):
+            player.press(5, 360)
+            time.sleep(1)
+            self.assertEqual(bool(player.light_lines(lambda _: range(5), 800)), stays)
+
+        self.assertEqual(player.slots(0)[0], 23, "as of the last answer")
+        player.load()
+        wait_for("the conversation", player.buttons)
+        self.assertEqual(player.slots(0)[:2], [341, 342], "leaving the page saved")
+        player.answer(0)
+
+        player.key("Escape")
+        wait_for("the end", lambda: player.evaluate("document.querySelector('canvas').hidden"))
+        self.assertEqual(player.complaints, [])
+
+    def test_full_storage_is_reported_and_the_game_goes_on(self):
+        player = self.enterContext(WebPlayer(BUILDS / "browser", 1280, 720, density=2))
+        player.before_every_load("Storage.prototype.setItem = () => { throw new Error(); };")
+        player.load()
+        player.pass_intro(russian=False)
+        for presses in (1, 2):
+            player.press(*wait_for("the answers", player.buttons)[0])
+            wait_for("the report", lambda: player.evaluate("true") and len(player.complaints) == presses)
+            time.sleep(0.2)
+        self.assertIn("not saved", player.complaints[0])
+        self.assertEqual(player.evaluate("document.querySelector('canvas').width"), 2560)
+
+
+class PhoneWeb(unittest.TestCase):
+    def test_answer_drag_and_turn(self):
+        player = self.enterContext(WebPlayer(BUILDS / "phone-web", 393, 787, density=3, touch=True))
+        player.load()
+        player.pass_intro(russian=False)
+        wait_for("the answers", player.buttons)
+        self.assertIsNone(player.save_text(), "only a restart would have saved by now")
+        player.answer(1)
+        wait_for("the answers", player.buttons)
+        player.keep_screenshot("phone-web")
+
+        # Were a touch two presses, the second would close what the first has opened.
+        player.press(100, 100)
+        time.sleep(1)
+        self.assertEqual(player.buttons(), [])
+        player.press(100, 100)
+        wait_for("the portrait to close", player.buttons)
+
+        player.finger("touchStart", (500, 900))
+        for y in range(900, 1800, 60):
+            player.finger("touchMove", (500, y))
+            time.sleep(0.05)
+        player.finger("touchEnd")
+        wait_for("the answers to scroll away", lambda: not player.buttons())
+
+        before = player.save_text()
+        player.resize(787, 393)
+        wait_for("the restart", lambda: player.save_text() != before)
+        time.sleep(0.5)
+        player.answer(0)
+        player.keep_screenshot("phone-web-turned")
+        self.assertEqual(player.complaints, [])
