@@ -40,7 +40,8 @@ struct Layout {
     Rect m_ramk;         ///< The menu's frame.
     double m_but_h = 0;  ///< Height of a row in it.
 
-    double message_width() const { return posx1 - posx0 - 2 * dd; }
+    /// Leaves the same margin at both ends of a bubble.
+    double message_width() const { return conversation(0).width() - 2 * (posx0 + dd); }
     double answer_width() const { return wx - 2 * dd; }
 
     // The columns move with the partner who is shown.

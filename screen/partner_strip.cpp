@@ -32,19 +32,25 @@ struct Cell {
     Color tint;
 };
 
-void draw_frame(const Layout& layout, const Cell& cell, Painter& painter) {
-    const Style& style = painter.style();
+/// The light panel behind the shown partner.
+Rect panel_of(const Messenger& messenger, const Cell& cell) {
+    const Layout& layout = messenger.layout;
     const double width =
         layout.terminal ? layout.sprwp - 2 * layout.dd : std::floor(cell.rect.width());
-    const Rect frame = Rect::around(cell.rect.centre(), width,
-                                    style.drawperson ? cell.picture.height() : cell.rect.height());
-    painter.picture({spr_wind_pers}, frame, style.color_windows);
-    if (cell.portrait_name != cell.person.portrait_seen) {
-        // The glass fills one quarter of its picture, and so sits just inside the corner.
-        const double side = 3 * style.font0.size;
-        painter.picture({spr_loupe}, Rect::around({frame.x1, frame.y1}, side, side),
-                        style.color_font, cell.person.visibility);
-    }
+    const double height = (messenger.style.drawperson ? cell.picture : cell.rect).height();
+    return Rect::around(cell.rect.centre(), width, height);
+}
+
+void draw_magnifier(const Rect& panel, const Cell& cell, Painter& painter) {
+    const Style& style = painter.style();
+    if (cell.portrait_name == cell.person.portrait_seen) return;
+    // The glass fills one quarter of its picture, and so sits just inside the corner. There it
+    // would be lost on a shoulder without a patch of its own.
+    const double side = 1.5 * style.font0.size;
+    const Rect patch{panel.x1 - side, panel.y1 - side, panel.x1, panel.y1};
+    if (style.drawperson) painter.rounded(patch, style.color_windows);
+    painter.picture({spr_loupe}, Rect::around({panel.x1, panel.y1}, 2 * side, 2 * side),
+                    style.color_font, cell.person.visibility);
 }
 
 void draw_present(const Messenger& messenger, const Cell& cell, Painter& painter) {
@@ -110,8 +116,10 @@ void draw_partner_strip(const Messenger& messenger, Painter& painter) {
 
     for (int who = 0; who < persons; ++who) {
         const Cell cell(messenger, who);
-        if (cell.is_chosen) draw_frame(layout, cell, painter);
+        const Rect panel = panel_of(messenger, cell);
+        if (cell.is_chosen) painter.picture({spr_wind_pers}, panel, painter.style().color_windows);
         (cell.person.visibility > 0 ? draw_present : draw_absent)(messenger, cell, painter);
+        if (cell.is_chosen) draw_magnifier(panel, cell, painter);
         if (!captions_are_hidden(messenger.starter.timloc)) draw_location(messenger, cell, painter);
     }
 }

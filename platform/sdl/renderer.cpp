@@ -98,7 +98,7 @@ void Renderer::paint_glow(const Frame& frame, Canvas& canvas) {
     }
 }
 
-void Renderer::paint_shape(const BoxShape& box, const View& view, Canvas& canvas) const {
+void Renderer::paint_shape(const BoxShape& box, const View& view, Canvas& canvas) {
     canvas.box(in_pixels(box.rect, view), box.radius * view.scale, box.top, box.bottom,
                box.opacity);
 }

@@ -33,7 +33,7 @@ private:
     };
 
     void paint_glow(const Frame& frame, Canvas& canvas);
-    void paint_shape(const BoxShape& box, const View& view, Canvas& canvas) const;
+    static void paint_shape(const BoxShape& box, const View& view, Canvas& canvas);
     void paint_shape(const TextShape& text, const View& view, Canvas& canvas);
     void paint_shape(const PictureShape& shape, const View& view, Canvas& canvas);
     Tiles make_tiles(const Frame& frame) const;

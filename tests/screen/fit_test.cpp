@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/captions.h"
-#include "engine/dispatch.h"
 #include "engine/script.h"
 #include "platform/text.h"
-#include "screen/pictures.h"
+#include "screen/conversation_view.h"
 #include "tests/support/screen_rig.h"
 
 namespace periapsis {
@@ -41,9 +40,9 @@ struct Fit : testing::TestWithParam<std::tuple<Device, Lang>> {
         rig->draw(rig.frame);
     }
 
-    /// Of the shapes from `first` on: every rounded box lies on the screen, and every line that
-    /// is centred in one lies within it.
-    void expect_texts_in_their_boxes(std::size_t first = 0) {
+    /// Of the shapes from `first` on, every line lies on the screen and within the box drawn before
+    /// it. Unless they are `all_boxed`, a line may also lie clear of that box, as a caption does.
+    void expect_texts_in_their_boxes(std::size_t first = 0, bool all_boxed = true) {
         std::vector<Rect> boxes;
         for (const Shape& shape : std::span(rig.frame.shapes).subspan(first)) {
             if (const auto* box = std::get_if<BoxShape>(&shape); box && box->radius > 0) {
@@ -52,8 +51,10 @@ struct Fit : testing::TestWithParam<std::tuple<Device, Lang>> {
                     boxes.push_back(box->rect);
             } else if (const auto* text = std::get_if<TextShape>(&shape)) {
                 EXPECT_TRUE(holds(Rect::of(rig.frame.view.size), text->rect)) << text->text;
-                if (boxes.empty() || !overlap(boxes.back().grown(1), text->rect)) continue;
-                EXPECT_TRUE(holds(boxes.back().grown(1), text->rect)) << text->text;
+                if (boxes.empty() || !(all_boxed || overlap(boxes.back(), text->rect))) continue;
+                const Rect letters =
+                    Rect::around(text->rect.centre(), text->rect.width(), text->size);
+                EXPECT_TRUE(holds(boxes.back(), letters)) << text->text;
             }
         }
     }
@@ -69,7 +70,7 @@ TEST_P(Fit, TheHeaderTheMenuAndThePopups) {
     play_with_everything_unlocked();
     rig.set("m_akt=1");
     redraw();
-    expect_texts_in_their_boxes();
+    expect_texts_in_their_boxes(0, false);
     const std::size_t beneath = rig.frame.shapes.size();
 
     rig->menu_on = true;
@@ -113,7 +114,7 @@ TEST_P(Fit, PortraitsAndCaptionsKeepApart) {
                 EXPECT_TRUE(is_itself || !overlap(rect, other_rect)) << name << " and " << other;
             }
         }
-        expect_texts_in_their_boxes();
+        expect_texts_in_their_boxes(0, false);
     }
 }
 
@@ -129,9 +130,15 @@ TEST_P(Fit, EveryTextOfTheStoryWithFourRowsInView) {
         const double width =
             event.cat == Kind::but ? layout.answer_width() : layout.message_width();
         for (const Column column : {Column::full, Column::brief}) {
-            const std::string text = collapsed(dtxts(rig.starter(), event.wording[column]));
-            EXPECT_LE(typesetter.height(text, font, width), layout.hy) << number << ": " << text;
+            if (event.cat == Kind::none) continue;
+            rig.starter().tabhist[0] = {{number, column}};
+            rig.frame.shapes.clear();
+            Painter painter(rig.frame, typesetter, rig->style);
+            draw_conversation(*rig.messenger(), painter);
+            SCOPED_TRACE(number);
+            expect_texts_in_their_boxes();
 
+            const std::string text = dtxts(rig.starter(), event.wording[column]);
             // Nor does the wrapper have to break a word anywhere but at a hyphen.
             const std::string words = replaced(replaced(text, "#", " "), "-", "- ");
             for (const std::string_view word : split(words, ' ')) {
