@@ -182,8 +182,12 @@ void perform(Starter& starter, std::string_view assignments) {
     }
 }
 
-bool is_assignable(const Starter& starter, std::string_view name) {
-    return parse_family(name) || starter.mapvar.contains(name) || find_flag(name) != nullptr;
+bool is_assignment(const Starter& starter, std::string_view text) {
+    const auto assignment = parse_relation(text);
+    if (!assignment || assignment->sign != '=') return false;
+    const std::string_view name = assignment->left;
+    return new_value(starter, name, assignment->right) &&
+           (parse_family(name) || starter.mapvar.contains(name) || find_flag(name) != nullptr);
 }
 
 }  // namespace periapsis

@@ -14,7 +14,7 @@ void comscr_assign(Starter& starter, std::string_view name, std::string_view val
 /// Performs an assignment text from left to right, each piece seeing what the last one changed.
 void perform(Starter& starter, std::string_view assignments);
 
-/// Whether assigning to the name does anything.
-bool is_assignable(const Starter& starter, std::string_view name);
+/// Whether a text is one assignment, of a value that exists to a name that does.
+bool is_assignment(const Starter& starter, std::string_view text);
 
 }  // namespace periapsis

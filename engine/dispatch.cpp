@@ -10,9 +10,9 @@ namespace {
 std::vector<Entry> follow_ups(const Starter& starter, const Event& event) {
     std::string list;
     for (const std::string_view piece : link_pieces(event.link)) list += comscr(starter, piece);
-    auto scrlist = listed_entries(replaced(list, "T", std::to_string(entry::tip(event.ob))));
-    std::erase_if(scrlist, [&](Entry each) { return !defines(starter.globals.story, each); });
-    return scrlist;
+    auto entries = listed_entries(replaced(list, "T", std::to_string(entry::tip(event.ob))));
+    std::erase_if(entries, [&](Entry each) { return !defines(starter.globals.story, each); });
+    return entries;
 }
 
 void place_message(Starter& starter, Entry message, Entry dispatched) {
@@ -42,6 +42,18 @@ bool place_answer(Starter& starter, Entry answer) {
     return true;
 }
 
+/// A break-in may have put its question up while a message waited out its delay. If answers are all
+/// that follows that message, it comes back, so that they do not stand under the question.
+void reclaim_slots(Starter& starter, Entry dispatched, const std::vector<Entry>& scrlist) {
+    const int who = starter.tabtxt[dispatched].ob;
+    const Entry current = starter.tabakt[who].message();
+    const bool is_displaced = current != entry::none && current != dispatched &&
+                              is_fleeting(starter.tabtxt[current].text());
+    if (is_displaced && !scrlist.empty() && starter.tabtxt[scrlist.front()].cat == Kind::but) {
+        show_message(starter, who, dispatched);
+    }
+}
+
 void place(Starter& starter, Entry follow_up, Entry dispatched) {
     const Event& event = starter.tabtxt[follow_up];
     if (starter.atstop && !is_fleeting(event.wording.txt)) starter.warp_on = false;
@@ -68,8 +80,10 @@ void nextscr(Starter& starter, Cause cause, Entry number) {
         return;
     }
 
+    const std::vector<Entry> scrlist = follow_ups(starter, event);
+    if (cause == Cause::timer) reclaim_slots(starter, number, scrlist);
     int position = 0;
-    for (const Entry follow_up : follow_ups(starter, event)) {
+    for (const Entry follow_up : scrlist) {
         // At most two rows are new: the message, and the one that all its answers share.
         const bool adds_row = position++ < 2 && starter.tabtxt[follow_up].ob == starter.markakt;
         if (adds_row && !starter.ascroll) starter.screen.hold_view();

@@ -74,7 +74,7 @@ void restore_options(Starter& starter, SaveFile& file) {
     constexpr int most_counted = 1000;
     restore(starter.curkript, read(file, "option", "curkript", read_whole, 0, most_counted));
     restore(starter.curkeys, read(file, "option", "curkeys", read_whole, 0, most_counted));
-    restore(starter.warp_resurs, read(file, "option", "warp_resurs", itsreal));
+    restore(starter.warp_resurs, read(file, "option", "warp_resurs", read_amount));
     restore(starter.savesizefont, read(file, "option", "savesizefont", read_whole, -1, 4));
     starter.globals.lang = saved_language(file);
 }
@@ -85,7 +85,7 @@ void loadscr(Starter& starter) {
     SaveFile& file = starter.globals.save_file;
     const double version = read(file, "option", "vers", itsreal).value_or(0);
     if (version == 0) {
-        // The version is written last: tables without it are what is left of a real game.
+        // The version comes near the end: tables without it are what is left of a real game.
         if (file.contents().has("db")) file.mark_damaged();
         restore(starter.t_delete_on, read(file, "option", "t_delete_on", read_flag));
         return;

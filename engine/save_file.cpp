@@ -1,8 +1,20 @@
 #include "engine/save_file.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace periapsis {
+namespace {
+
+bool has_strange_section(const Ini& ini) {
+    constexpr std::array sections{"db", "mapvar", "hist", "list", "option"};
+    const std::size_t known = std::count_if(sections.begin(), sections.end(),
+                                            [&](const char* name) { return ini.has(name); });
+    return ini.section_count() > known;
+}
+
+}  // namespace
 
 SaveFile::SaveFile(Storage& storage, std::ostream& errors) : storage_(storage), errors_(errors) {
     auto found = storage_.read(save_name);
@@ -14,7 +26,7 @@ SaveFile::SaveFile(Storage& storage, std::ostream& errors) : storage_(storage), 
     }
     original_ = std::move(*found).value_or("");
     contents_ = Ini(original_);
-    damaged_ = contents_.had_malformed_lines();
+    damaged_ = contents_.had_malformed_lines() || has_strange_section(contents_);
 }
 
 void SaveFile::write(Ini contents) {

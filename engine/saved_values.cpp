@@ -85,6 +85,11 @@ std::optional<int> read_whole(std::string_view text, int least, int most) {
     return static_cast<int>(*number);
 }
 
+std::optional<double> read_amount(std::string_view text) {
+    const auto number = itsreal(text);
+    return number >= 0 ? number : std::nullopt;
+}
+
 std::optional<Instant> read_time(std::string_view text) {
     constexpr double most_days = 1e8;  // Keeps the milliseconds well within their type.
     const auto days = itsreal(text);

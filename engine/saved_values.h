@@ -12,6 +12,8 @@ namespace periapsis {
 
 std::optional<bool> read_flag(std::string_view text);
 std::optional<int> read_whole(std::string_view text, int least, int most);
+/// A number that is not negative.
+std::optional<double> read_amount(std::string_view text);
 std::optional<Instant> read_time(std::string_view text);
 
 std::optional<PersonTable> read_persons(std::string_view text);

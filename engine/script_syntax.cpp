@@ -76,6 +76,27 @@ std::vector<Entry> link_targets(std::string_view link) {
     return listed_entries(everything);
 }
 
+bool is_well_formed_link(std::string_view link) {
+    const auto is_list = [](std::string_view text) {
+        return text.find_first_not_of("0123456789,T") == npos;
+    };
+    const auto is_sound = [&](std::string_view piece) {
+        const auto clause = parse_clause(piece);
+        return clause ? is_list(clause->then) && is_list(clause->otherwise) : is_list(piece);
+    };
+    const auto pieces = link_pieces(link);
+    const bool all_closed = split(link, '?').size() == split(link, ';').size();
+    return link == "tip" || (all_closed && std::all_of(pieces.begin(), pieces.end(), is_sound));
+}
+
+bool is_well_formed_varset(std::string_view assignments) {
+    const auto pieces = split(assignments, ';');
+    return std::all_of(pieces.begin(), pieces.end(), [](std::string_view piece) {
+        if (piece.starts_with('?')) return parse_clause(piece).has_value();
+        return piece.empty() || parse_relation(piece).has_value();
+    });
+}
+
 std::optional<FamilyName> parse_family(std::string_view name) {
     for (const FamilyWord& each : family_words) {
         if (!name.starts_with(each.word)) continue;

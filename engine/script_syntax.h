@@ -36,6 +36,9 @@ std::vector<Entry> listed_entries(std::string_view list);
 /// Every entry that a link names, under whatever condition.
 std::vector<Entry> link_targets(std::string_view link);
 
+bool is_well_formed_link(std::string_view link);
+bool is_well_formed_varset(std::string_view assignments);
+
 /// A name with one of these words in it addresses a timer row, a person or the music.
 enum class Family { timer, mark, dresscod, handcod, deadcod, location, music, anistep };
 

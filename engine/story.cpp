@@ -45,6 +45,8 @@ Complaint set_field(StoryEntry& entry, std::string_view name, std::string_view v
         if (entry.timer < 0 || entry.timer > longest_timer) return "timer is no number of seconds";
     } else if (std::string* field = text_field(entry, name)) {
         if (!field->empty()) return "a second " + std::string(name) + " field";
+        if (name == "link" && !is_well_formed_link(value)) return "the link is malformed";
+        if (name == "varset" && !is_well_formed_varset(value)) return "the varset is malformed";
         *field = value;
     } else {
         return "unknown field " + std::string(name);

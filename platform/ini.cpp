@@ -50,8 +50,14 @@ std::vector<IniLine> ini_lines(std::string_view text) {
 }
 
 Ini::Ini(std::string_view text) {
+    // Names are looked up one by one, which a file of any length could turn into a hang.
+    constexpr std::size_t most_lines = 2000;
+    std::vector<IniLine> lines = ini_lines(text);
+    had_malformed_lines_ = lines.size() > most_lines;
+    lines.resize(std::min(lines.size(), most_lines));
+
     std::optional<std::string_view> section;
-    for (const IniLine& line : ini_lines(text)) {
+    for (const IniLine& line : lines) {
         if (line.kind == IniLine::Kind::section) {
             section = line.name;
         } else if (line.kind == IniLine::Kind::field && section) {

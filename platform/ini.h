@@ -29,6 +29,7 @@ public:
 
     bool had_malformed_lines() const { return had_malformed_lines_; }
     bool has(std::string_view section) const;
+    std::size_t section_count() const { return sections_.size(); }
     std::optional<std::string_view> read(std::string_view section, std::string_view key) const;
     void write(std::string_view section, std::string_view key, std::string_view value);
     void erase(std::string_view section);

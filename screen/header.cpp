@@ -31,7 +31,7 @@ void draw_break_boxes(const Messenger& messenger, Painter& painter) {
     const std::string text = replaced(words, " ", messenger.layout.terminal ? "#" : " ");
     for (int who = person::first_astronaut; who < persons; ++who) {
         if (const auto box = break_box(messenger, who)) {
-            painter.text(text, box->centre(), {painter.box(*box, starter.t_break_warm != 0)});
+            painter.label(text, *box, {painter.box(*box, starter.t_break_warm != 0)});
         }
     }
 }
@@ -49,8 +49,9 @@ void draw_header(const Messenger& messenger, Painter& painter) {
     const Starter& starter = messenger.starter;
     const Layout& layout = messenger.layout;
     const auto header_box = [&](const Rect& rect, bool lit, std::string_view text, bool bold) {
-        painter.text(text, {rect.centre().x, layout.yhtxt},
-                     {.color = painter.box(rect, lit), .bold = bold});
+        const Rect room =
+            Rect::around({rect.centre().x, layout.yhtxt}, rect.width(), rect.height());
+        painter.label(text, room, {.color = painter.box(rect, lit), .bold = bold});
     };
 
     header_box(layout.ramk_timer, starter.t_timer_warm != 0, menu_text(starter), true);

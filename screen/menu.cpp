@@ -104,7 +104,7 @@ void draw_menu(const Messenger& messenger, Painter& painter) {
         const Rect box = box_of(item, messenger.layout);
         const bool lit = item.setting != nullptr && starter.*item.setting;
         const Bilingual& text = item.text != nullptr ? *item.text : font_row;
-        painter.text(text.in(starter.globals.lang), box.centre(), {painter.box(box, lit)});
+        painter.label(text.in(starter.globals.lang), box, {painter.box(box, lit)});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screen/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace periapsis {
@@ -42,7 +43,20 @@ void Painter::bubble(const Rect& rect) {
 }
 
 void Painter::text(std::string_view text, Point anchor, const Pen& pen) {
-    const Font font = style_.font0;
+    write(text, anchor, pen, style_.font0);
+}
+
+void Painter::label(std::string_view text, const Rect& room, const Pen& pen) {
+    const Size size = measure(text);
+    const double scale =
+        std::min({1.0, room.width() / (size.width + 2), room.height() / size.height});
+    const auto scaled = [scale](int pixels) {
+        return std::max(static_cast<int>(pixels * scale), 1);
+    };
+    write(text, room.centre(), pen, {scaled(style_.font0.size), scaled(style_.font0.line_height)});
+}
+
+void Painter::write(std::string_view text, Point anchor, const Pen& pen, Font font) {
     const std::vector<Line>& lines = typesetter_.lines(text, font, pen.wrap);
     const double height = static_cast<double>(lines.size()) * font.line_height;
     double top = pen.align == Align::top ? anchor.y : anchor.y - height / 2;

@@ -39,9 +39,12 @@ public:
     void bubble(const Rect& rect);
 
     void text(std::string_view text, Point anchor, const Pen& pen);
+    /// Centred and unwrapped, in smaller letters where the font in use would not fit the room.
+    void label(std::string_view text, const Rect& room, const Pen& pen);
     void picture(const Picture& picture, const Rect& rect, Color tint, double opacity = 1);
 
 private:
+    void write(std::string_view text, Point anchor, const Pen& pen, Font font);
     double radius() const;
     void panel(const Rect& outline, Color top, Color bottom);
 

@@ -14,34 +14,32 @@ constexpr double unknown_square = 50;  ///< Stands for a partner who has never b
 
 /// One partner's place in the strip.
 struct Cell {
-    Cell(const Messenger& messenger, int who)
-        : person(messenger.starter.tabmark[who]),
-          is_chosen(who == messenger.starter.markakt),
-          rect(messenger.layout.cell(who, messenger.starter.markakt)),
-          picture(Rect::around(rect.centre(),
-                               messenger.style.portrait.width * messenger.style.scale_p,
-                               messenger.style.portrait.height * messenger.style.scale_p)),
-          portrait_name(periapsis::portrait_name(messenger.starter.tabmark, who)),
-          tint(is_chosen ? messenger.style.color_font : messenger.style.color_windows) {}
-
     const Person& person;
     bool is_chosen;
-    Rect rect;
+    Rect panel;  ///< Lit for the partner who is shown.
     Rect picture;
     std::string portrait_name;
     Color tint;
 };
 
-/// The light panel behind the shown partner.
-Rect panel_of(const Messenger& messenger, const Cell& cell) {
+Cell cell_of(const Messenger& messenger, int who) {
+    const Starter& starter = messenger.starter;
     const Layout& layout = messenger.layout;
-    const double width =
-        layout.terminal ? layout.sprwp - 2 * layout.dd : std::floor(cell.rect.width());
-    const double height = (messenger.style.drawperson ? cell.picture : cell.rect).height();
-    return Rect::around(cell.rect.centre(), width, height);
+    const Style& style = messenger.style;
+    const Rect share = layout.cell(who, starter.markakt);
+    const double width = layout.terminal ? layout.sprwp - 2 * layout.dd : std::floor(share.width());
+    const bool is_chosen = who == starter.markakt;
+    return {.person = starter.tabmark[who],
+            .is_chosen = is_chosen,
+            .panel = Rect::around(share.centre(), width, share.height()),
+            .picture = Rect::around(share.centre(), style.portrait.width * style.scale_p,
+                                    style.portrait.height * style.scale_p),
+            .portrait_name = portrait_name(starter.tabmark, who),
+            .tint = is_chosen ? style.color_font : style.color_windows};
 }
 
-void draw_magnifier(const Rect& panel, const Cell& cell, Painter& painter) {
+void draw_magnifier(const Cell& cell, Painter& painter) {
+    const Rect& panel = cell.panel;
     const Style& style = painter.style();
     if (cell.portrait_name == cell.person.portrait_seen) return;
     // The glass fills one quarter of its picture, and so sits just inside the corner. There it
@@ -67,20 +65,19 @@ void draw_present(const Messenger& messenger, const Cell& cell, Painter& painter
     } else if (portrait && !messenger.held.contains(Key::i)) {
         painter.picture(*portrait, cell.picture, cell.tint, opacity);
     } else {
-        painter.text(cell.person.label, cell.rect.centre(),
-                     {.color = cell.tint, .opacity = opacity});
+        painter.label(cell.person.label, cell.panel, {.color = cell.tint, .opacity = opacity});
     }
 }
 
 void draw_absent(const Messenger& messenger, const Cell& cell, Painter& painter) {
     const Style& style = painter.style();
     if (!cell.person.access) {
-        painter.bubble(Rect::around(cell.rect.centre(), unknown_square, unknown_square));
+        painter.bubble(Rect::around(cell.panel.centre(), unknown_square, unknown_square));
         painter.picture({spr_zero}, cell.picture, style.color_fiol);
     } else if (style.drawperson && !messenger.held.contains(Key::down)) {
         painter.picture({spr_zero}, cell.picture, cell.tint);
     } else {
-        painter.text(cell.person.label, cell.rect.centre(), {cell.tint});
+        painter.label(cell.person.label, cell.panel, {cell.tint});
     }
 }
 
@@ -92,12 +89,12 @@ void draw_location(const Messenger& messenger, const Cell& cell, Painter& painte
     const auto place = caption(maplocation, cell.person.location, messenger.game.globals.lang);
     std::string text = style.drawperson ? cell.person.name + '#' : "";
     text += layout.terminal ? replaced(place, ",", "") : replaced(place, "#", " ");
-    const double x = layout.terminal ? cell.rect.centre().x : layout.scene.width / 2.0;
+    const double x = layout.terminal ? cell.panel.centre().x : layout.scene.width / 2.0;
     // On a phone the longest captions need the band's spare line.
-    painter.text(text, {x, cell.rect.y1},
+    painter.text(text, {x, cell.panel.y1},
                  {.color = cell.is_chosen ? style.color_windows : style.color_fiol,
                   .align = Align::top,
-                  .wrap = layout.terminal ? layout.sprwp : layout.message_width()});
+                  .wrap = layout.terminal ? Typesetter::unwrapped : layout.message_width()});
 }
 
 /// The captions blink twice when somebody has moved.
@@ -115,11 +112,11 @@ void draw_partner_strip(const Messenger& messenger, Painter& painter) {
     }
 
     for (int who = 0; who < persons; ++who) {
-        const Cell cell(messenger, who);
-        const Rect panel = panel_of(messenger, cell);
-        if (cell.is_chosen) painter.picture({spr_wind_pers}, panel, painter.style().color_windows);
+        const Cell cell = cell_of(messenger, who);
+        if (cell.is_chosen)
+            painter.picture({spr_wind_pers}, cell.panel, painter.style().color_windows);
         (cell.person.visibility > 0 ? draw_present : draw_absent)(messenger, cell, painter);
-        if (cell.is_chosen) draw_magnifier(panel, cell, painter);
+        if (cell.is_chosen) draw_magnifier(cell, painter);
         if (!captions_are_hidden(messenger.starter.timloc)) draw_location(messenger, cell, painter);
     }
 }

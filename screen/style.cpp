@@ -8,6 +8,11 @@ namespace {
 
 constexpr double step_ratio = 1.125;  ///< Between the sizes of two neighbouring font steps.
 
+constexpr double tightest_leading = 1.14;
+
+/// The menu has thirty lines and eleven gaps.
+int tallest_line(Size scene) { return (scene.height - 44) / 30; }
+
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
 Style style_by_pixels(Size scene, Platform platform) {
@@ -29,15 +34,15 @@ Style style_by_pixels(Size scene, Platform platform) {
 int natural_font_size(Size scene) {
     const bool has_columns = is_wide(scene) && scene.width >= 1200;
     const int by_width = scene.width / (has_columns ? 90 : 36);
-    // Below 14, a phone on its side would keep its five columns and leave the talk a mere strip.
-    const int by_height = std::max(scene.height / 48, 14);
+    // A phone on its side gets all that the menu leaves room for, up to a comfortable 14.
+    const int by_height = std::max(
+        scene.height / 48, std::min(static_cast<int>(tallest_line(scene) / tightest_leading), 14));
     return std::max(std::min(by_width, by_height), 9);
 }
 
-/// Lines to the em: airy, unless the menu's thirty lines would then not fit.
+/// Ems to a line: airy, unless the menu would then not fit.
 double leading(Size scene, int font_size) {
-    const int tallest_line = (scene.height - 44) / 30;
-    return std::clamp(static_cast<double>(tallest_line) / font_size, 1.14, 1.26);
+    return std::clamp(static_cast<double>(tallest_line(scene)) / font_size, tightest_leading, 1.26);
 }
 
 }  // namespace

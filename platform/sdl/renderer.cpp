@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/files.h"
+
 namespace periapsis {
 namespace {
 
@@ -40,8 +42,10 @@ std::filesystem::path Renderer::path_of(const std::string& picture) const {
 }
 
 std::optional<Failure> Renderer::check_picture(const std::string& name) const {
-    const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path_of(name).c_str(), "rb"));
-    if (file && IMG_isPNG(file.get()) != 0) return std::nullopt;
+    // Its first and last bytes tell enough, and decoding them all would hold up the start.
+    constexpr std::string_view ending = "IEND\xAE\x42\x60\x82";
+    const auto file = read_file(path_of(name));
+    if (file && file->starts_with("\x89PNG") && file->ends_with(ending)) return std::nullopt;
     return Failure{path_of(name).string() + ": the picture is missing or unreadable"};
 }
 

@@ -18,7 +18,7 @@ public:
     Renderer(SdlTypeface& typeface, std::filesystem::path pictures, std::ostream& errors)
         : typeface_(typeface), pictures_(std::move(pictures)), errors_(errors) {}
 
-    /// Fails unless the picture's file is there and begins like one.
+    /// Fails unless the picture's file is there and whole.
     std::optional<Failure> check_picture(const std::string& name) const;
 
     /// The surface is as a Canvas needs it.

@@ -54,9 +54,13 @@ class Player:
         os.makedirs(folder, exist_ok=True)
         self.screenshot().save(folder / f"{name}.png")
 
+    def light(self):
+        """The screen with 1 for text and outlines, and 0 for all that is dark or dimmed."""
+        return self.screenshot().convert("L").point(lambda level: level > 200)
+
     def light_lines(self, rows, shortest):
         """The first row of `rows` with straight light edges in it: (y, [(left, right)], size)."""
-        image = self.screenshot().convert("L").point(lambda level: level > 200)
+        image = self.light()
         width, height = image.size
         pixels = image.tobytes()
         for y in rows(height):
@@ -70,12 +74,16 @@ class Player:
         found = self.light_lines(lambda height: range(height - 1, height - 16, -1), 60)
         return [((left + right) // 2, found[0] - 20) for left, right in found[1]] if found else []
 
+    def bottom_row(self):
+        image = self.light()
+        return image.crop((0, image.height - 60, image.width, image.height)).tobytes()
+
     def answer(self, index):
-        before = self.save_text()
         buttons = wait_for("the answers", self.buttons)
+        saved, shown = self.save_text(), self.bottom_row()
         self.press(*buttons[index])
-        wait_for("the answer to be saved", lambda: self.save_text() != before)
-        time.sleep(0.1)  # For the old buttons to go.
+        wait_for("the answer to be saved", lambda: self.save_text() != saved)
+        wait_for("the old buttons to go", lambda: self.bottom_row() != shown)
 
     def pass_intro(self, russian):
         _, boxes, (width, height) = wait_for("the intro", lambda: self.light_lines(range, 100))

@@ -62,7 +62,7 @@ class Desktop(unittest.TestCase):
 
     def test_installed_and_mute_it_saves_however_it_ends(self):
         player, _ = self.installed()
-        for ending in (signal.SIGTERM, signal.SIGINT, "close"):
+        for ending in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, "close"):
             with self.subTest(ending):
                 self.assertEqual(self.start_and_end(player, ending), (0, ""))
                 self.assertEqual(player.save()["option"]["vers"], "1")

@@ -18,6 +18,7 @@ struct Dispatch : testing::Test {
         {6, "txt1", "Wait", "1", "test1=1", 3},
         {7, "txt1", "- Fleeting", "2,3"},
         {8, "txt1", "[Заметка в три слова]"},
+        {9, "txt1", "Story", "3", "", 3},
         {10, "txt1", "-", "1,2?test2=0:,3/;?koloss=1:,2/,T;", "test2=1"},
         {11, "txt0", "-", "1,2,3,2,3,2"},
         {12, "txt0", "-", "7"},
@@ -81,6 +82,13 @@ TEST_F(Dispatch, AMessageOrADeathSweepsAwayAFleetingQuestion) {
     game.set("deadcod1=1");
     EXPECT_EQ(slots(), Entries{227});
     EXPECT_EQ(history(), Entries{5});
+}
+
+TEST_F(Dispatch, AnswersThatComeAfterADelayBringTheirMessageBack) {
+    select(9);
+    select(12);
+    game.run_seconds(9);
+    EXPECT_EQ(slots(), (Entries{9, 3}));
 }
 
 TEST_F(Dispatch, ArrivalsStopTheAccelerator) {

@@ -112,6 +112,9 @@ TEST(DamagedSave, AnUnusableValueCountsAsAbsentAndTheFileIsKept) {
              Damage{"db", "tabakt", ";66;", ";-1;"},              // An answer to nothing.
              Damage{"db", "tabtimer", ";21599;", ";99999999999;"},
              Damage{"db", "tabtimer", ";1128;", ";1301;"},
+             Damage{"db", "tabtimer", "w0;0;-1;", "w1;5;155;"},  // Rita's, on Arhat's delay.
+             Damage{"db", "tabmark", "0.59", "59"},
+             Damage{"option", "warp_resurs", "1", "-1"},
              Damage{"db", "tabtxt", "w3;", "w5;"},
              Damage{"db", "tabanima", ";2;3;3;2;", ";-2;3;3;2;"},
              Damage{"hist", "2", "963", "965"},
@@ -137,11 +140,23 @@ TEST(DamagedSave, AnUnusableValueCountsAsAbsentAndTheFileIsKept) {
     }
 }
 
-TEST_F(Save, AFileCutOffBeforeItsVersionIsKeptToo) {
-    file().resize(file().find("[hist]"));
+TEST_F(Save, AFileThatIsBrokenAsAWholeIsKeptToo) {
+    const std::string sound = file();
+    std::string endless = sound;
+    for (int key = 0; key < 200'000; ++key) endless += std::to_string(key) + "=1\n";
+    for (const std::string& broken : {sound.substr(0, sound.find("[hist]")), sound + "noise\n",
+                                      replaced(sound, "[mapvar]", "[mapvaq]"), endless}) {
+        file() = broken;
+        saved_again();
+        EXPECT_TRUE(game.storage.files["savekyv.ini.damaged"] == broken);
+    }
+}
+
+TEST_F(Save, ADamagedFileStaysUntilItsCopyHasBeenMade) {
+    file() += "noise\n";
     const std::string original = file();
-    saved_again();
-    EXPECT_EQ(game.storage.files["savekyv.ini.damaged"], original);
+    game.storage.refused = "savekyv.ini.damaged";
+    EXPECT_EQ(saved_again(), original);
 }
 
 TEST_F(Save, AnUnreadableFileIsNeverOverwritten) {

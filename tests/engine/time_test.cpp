@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/cycles.h"
 #include "engine/dispatch.h"
 #include "engine/frame.h"
@@ -163,6 +165,24 @@ TEST_F(Cycle, TakesBackAllButKnowledge) {
     newciclescr(game.starter());
     EXPECT_EQ(entries_of(game->tabhist[0]), Entries{355}) << "the notice still stood";
     EXPECT_EQ(filled(game->tabakt[0]), Entries{358});
+}
+
+TEST_F(Cycle, DrawsItsChancesAnew) {
+    game.set("mark1=1");
+    std::set<std::array<double, 3>> draws;
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        newciclescr(game.starter());
+        draws.insert({game.value("vector_true_rita"), game.value("rock_surf"),
+                      game.value("jungle_amphibian")});
+    }
+    EXPECT_EQ(draws.size(), 2U * 2 * 3);
+}
+
+TEST_F(Time, AStartReadsOnlyTheShownPartnersMark) {
+    for (Person& person : game->tabmark) person.unread = true;
+    game.reopen(0);
+    EXPECT_FALSE(game->tabmark[0].unread);
+    EXPECT_TRUE(game->tabmark[1].unread);
 }
 
 TEST_F(Cycle, TheReturnPointNeedsBothKnowledges) {

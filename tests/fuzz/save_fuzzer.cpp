@@ -5,11 +5,24 @@
 
 #include "engine/moves.h"
 #include "platform/sdl/renderer.h"
+#include "platform/text.h"
 #include "screen/conversation_view.h"
 #include "tests/support/screen_rig.h"
 
 namespace periapsis {
 namespace {
+
+/// The real story with most of its words left out, which makes a launch several times as quick.
+Story abridged_story() {
+    Story story = real_story();
+    for (StoryEntry& entry : story.entries) {
+        for (std::string* text : {&entry.text, &entry.vtx2, &entry.vtx3, &entry.vtx4}) {
+            if (text->find('@') == std::string::npos)
+                text->resize(first_characters(*text, 2).size());
+        }
+    }
+    return story;
+}
 
 std::string sound_save() {
     ScreenRig rig(desktop);
@@ -21,6 +34,7 @@ std::string sound_save() {
 }
 
 void play(std::string_view input) {
+    static const Story story = abridged_story();
     static const std::string base = sound_save();
     static std::ostringstream errors;
     static Renderer renderer(real_typeface(), PERIAPSIS_SOURCE_DIR "/assets/pictures", errors);
@@ -28,7 +42,7 @@ void play(std::string_view input) {
         SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888));
 
     constexpr std::array devices{desktop, phone, browser};
-    ScreenRig rig(devices[input.size() % devices.size()]);
+    ScreenRig rig(devices[input.size() % devices.size()], story);
     rig.storage.files[std::string(save_name)] =
         input.starts_with('!') ? std::string(input.substr(1)) : base + std::string(input);
     rig.play();

@@ -143,10 +143,7 @@ private:
         for (const std::string_view piece : split(assignments, ';')) {
             const std::string_view chosen = comscr(starter(), piece);
             if (chosen.empty()) continue;
-            const auto assignment = parse_relation(chosen);
-            if (!assignment || !is_assignable(starter(), assignment->left)) {
-                return std::string(chosen) + " assigns to nothing";
-            }
+            if (!is_assignment(starter(), chosen)) return std::string(chosen) + " does nothing";
             perform(starter(), chosen);
         }
         return {};

@@ -95,6 +95,12 @@ TEST_P(OnEveryDevice, OnlyADrawnBreakBoxBreaksIn) {
     EXPECT_EQ(message(1), 10);
     EXPECT_EQ(message(2), 20);
 
+    if (!rig->layout.terminal) {
+        rig.starter().markakt = 2;
+        rig.tap(box.centre());
+        EXPECT_EQ(message(1), 10) << "Michael is shown, and has no box";
+    }
+
     rig.starter().markakt = rig->layout.terminal ? 0 : 1;
     rig.run_frames(1);
     rig.tap("Receive");
@@ -151,6 +157,15 @@ TEST(Controls, APhoneDragsAndGlidesAndAnswersOnlyAtTheBottom) {
     rig.run_frames(1);
     rig.tap("Yes");
     EXPECT_TRUE(rig.storage.files.empty());
+}
+
+TEST(Controls, ADragOnAHalvedDisplayMovesHalfAsFar) {
+    ScreenRig rig({Platform::apk, {1080, 1920}}, chat_story());
+    begin_chat(rig);
+    rig.send(Press{{200, 500}});
+    rig.input.pointer.y += 10;
+    rig.run_frames(1);
+    EXPECT_EQ(rig->scroll.scroll_dy, 5);
 }
 
 struct Menu : testing::Test {
@@ -230,12 +245,12 @@ TEST_F(Menu, TheOtherRowsAct) {
 }
 
 TEST(KnowledgeList, StopsWhereTheScreenEnds) {
-    ScreenRig rig({Platform::apk, {960, 400}}, chat_story());
+    ScreenRig rig({Platform::apk, {960, 300}}, chat_story());
     rig.play();
     for (const Knowledge& knowledge : keyshavemap) rig.set(std::string(knowledge.name) + "=1");
     rig.tap(rig->layout.ramk_keys.centre());
     rig.run_frames(1);
-    EXPECT_LT(rig.text("...")->rect.y1, 400);
+    EXPECT_LT(rig.text("...")->rect.y1, 300);
     EXPECT_FALSE(rig.text("- The Solar"));
 }
 

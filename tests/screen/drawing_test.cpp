@@ -46,6 +46,24 @@ TEST_F(Drawing, ALongHistoryIsDrawnOnlyWhereItShows) {
     }
 }
 
+TEST_F(Drawing, WithoutAutoScrollingTheViewStaysBehind) {
+    rig.starter().ascroll = false;
+    rig.tap("Yes");
+    EXPECT_EQ(rig->scroll.scroll_dy, rig->layout.hy);
+}
+
+TEST(SideColumns, ShowTheClockAndWhereEverybodyIs) {
+    ScreenRig rig(desktop, chat_story());
+    begin_chat(rig);
+    EXPECT_FALSE(rig.text("5:59:57"));
+    rig.set("t_time_on=1");
+    rig.run_frames(1);
+    EXPECT_TRUE(rig.text("5:59:57"));
+    EXPECT_EQ(rig.text("the south ship")->color, rig->style.color_fiol);
+    EXPECT_EQ(rig.text("the female")->color, rig->style.color_windows);
+    EXPECT_FALSE(rig.text("the planet Sol")) << "Boris has not been reached";
+}
+
 TEST(BusyLine, SaysHowLongAndAgreesWithItsSubject) {
     struct Case {
         const char *assignments, *line;

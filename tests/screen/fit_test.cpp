@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/captions.h"
+#include "engine/interface_texts.h"
 #include "engine/script.h"
 #include "platform/text.h"
 #include "screen/conversation_view.h"
@@ -43,6 +44,8 @@ struct Fit : testing::TestWithParam<std::tuple<Device, Lang>> {
     /// Of the shapes from `first` on, every line lies on the screen and within the box drawn before
     /// it. Unless they are `all_boxed`, a line may also lie clear of that box, as a caption does.
     void expect_texts_in_their_boxes(std::size_t first = 0, bool all_boxed = true) {
+        const int font_size =
+            fontsetscr(rig.frame.view.size, rig.game().globals.platform, -1).font0.size;
         std::vector<Rect> boxes;
         for (const Shape& shape : std::span(rig.frame.shapes).subspan(first)) {
             if (const auto* box = std::get_if<BoxShape>(&shape); box && box->radius > 0) {
@@ -51,6 +54,7 @@ struct Fit : testing::TestWithParam<std::tuple<Device, Lang>> {
                     boxes.push_back(box->rect);
             } else if (const auto* text = std::get_if<TextShape>(&shape)) {
                 EXPECT_TRUE(holds(Rect::of(rig.frame.view.size), text->rect)) << text->text;
+                EXPECT_EQ(text->size, font_size) << "had to shrink: " << text->text;
                 if (boxes.empty() || !(all_boxed || overlap(boxes.back(), text->rect))) continue;
                 const Rect letters =
                     Rect::around(text->rect.centre(), text->rect.width(), text->size);
@@ -115,6 +119,27 @@ TEST_P(Fit, PortraitsAndCaptionsKeepApart) {
             }
         }
         expect_texts_in_their_boxes(0, false);
+    }
+}
+
+TEST_P(Fit, LabelsShrinkToTheirRoomAtAnyFont) {
+    play_with_everything_unlocked();
+    rig.set("dresscod4=5;handcod4=4;dresscod1=7;handcod1=0");
+    rig->held = {Key::i};
+    for (const int step : {-1, biggest_font_step}) {
+        rig.starter().savesizefont = step;
+        rig->lay_out();
+        redraw();
+        for (const int who : {person::rita, person::boris}) {
+            for (const std::string_view words : split(rig.starter().tabmark[who].label, '#')) {
+                const auto lines = rig.shapes<TextShape>();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const TextShape& line) {
+                    return line.text == words && holds(rig->layout.cell(who, 0), line.rect);
+                })) << words;
+            }
+        }
+        EXPECT_TRUE(holds(rig->layout.ramk_warp, rig.text(txt_warp_def.in(lang))->rect));
+        EXPECT_TRUE(rig.text(lang == Lang::rus ? "местонахождение:" : "location:"));
     }
 }
 

@@ -38,7 +38,7 @@ TEST(Routes, AllHoldAndBetweenThemFindEveryKnowledge) {
 
 TEST(Routes, AWrongLineFailsAndSaysWhere) {
     for (const char* line : {"expect replay=2", "expect nobody!1", "slots 0 1", "answer 67",
-                             "break 1", "set nobody=1", "wait", "dance"}) {
+                             "break 1", "set nobody=1", "set test1=onee", "wait", "dance"}) {
         const Story story =
             tiny_story({{0, "txt0", "-", "5"}, {5, "txt0", "Hello"}, {67, "but1", "Hi"}});
         HeadlessGame game(story);

@@ -32,6 +32,7 @@ struct FakeStorage final : Storage {
     std::map<std::string, std::string, std::less<>> files;
     bool readable = true;
     bool writable = true;
+    std::string refused;  ///< The one name that cannot be written even so.
 
     Result<std::optional<std::string>> read(std::string_view name) override {
         if (!readable) return Failure{"no permission"};
@@ -40,7 +41,7 @@ struct FakeStorage final : Storage {
     }
 
     std::optional<Failure> write(std::string_view name, std::string_view text) override {
-        if (!writable) return Failure{"the disk is full"};
+        if (!writable || name == refused) return Failure{"the disk is full"};
         files[std::string(name)] = text;
         return std::nullopt;
     }
