@@ -16,9 +16,8 @@ browser | phone-web)
     need "${common_packages[@]}" "${web_packages[@]}"
     build "$preset"
     # The browser files its save under the address, so the port has to stay the same.
-    port=${PORT:-8417}
-    echo "Open http://127.0.0.1:$port/ to play. Ctrl+C stops the server."
-    exec python3 -m http.server --bind 127.0.0.1 --directory "build/$preset" "$port"
+    [[ $preset == browser ]] && port=8417 || port=8418
+    exec python3 tools/serve.py "build/$preset" "${PORT:-$port}"
     ;;
 *)
     echo "usage: $0 [desktop | phone | browser | phone-web]" >&2

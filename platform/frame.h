@@ -26,6 +26,7 @@ struct BoxShape {
     Color top;
     Color bottom;
     double opacity = 1;
+    bool inset = false;  ///< Leaves an even hairline of the rectangle uncovered, at any scale.
 
     bool operator==(const BoxShape&) const = default;
 };

@@ -25,7 +25,7 @@ void Painter::rounded(const Rect& rect, Color color) {
 }
 
 void Painter::panel(const Rect& outline, Color top, Color bottom) {
-    frame_.shapes.emplace_back(BoxShape{outline.grown(-1), radius() - 1, top, bottom});
+    frame_.shapes.emplace_back(BoxShape{outline, radius() - 1, top, bottom, 1, true});
 }
 
 void Painter::dim() { fill(Rect::of(frame_.view.size), style_.color_font, 0.5); }

@@ -7,8 +7,8 @@ sdl_packages=(g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsd
     libvorbis-dev xdg-utils)
 web_packages=(emscripten python3)
 test_packages=(libgtest-dev libgmock-dev)
-driving_packages=(xvfb openbox xdotool x11-xserver-utils chromium python3 python3-pil libgl1
-    libgl1-mesa-dri)
+driving_packages=(xvfb openbox xdotool x11-xserver-utils chromium chromium-sandbox python3
+    python3-pil libgl1 libgl1-mesa-dri)
 
 # Installs those of the packages that are missing.
 need() {

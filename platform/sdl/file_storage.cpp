@@ -1,14 +1,14 @@
 #include "platform/sdl/file_storage.h"
 
-#include <dirent.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/files.h"
-#include "platform/sdl/handles.h"
 
 namespace periapsis {
 namespace {
@@ -31,6 +31,19 @@ void flush_folder(const fs::path& folder) {
 
 }  // namespace
 
+void FileStorage::make_folder() const {
+    std::error_code ignored;  // What matters shows when a file in it is opened.
+    fs::create_directories(folder_, ignored);
+}
+
+bool FileStorage::claim() {
+    make_folder();
+    claimed_.reset(opendir(folder_.c_str()));
+    // A folder that cannot be locked at all is no reason not to play.
+    return !claimed_ || flock(dirfd(claimed_.get()), LOCK_EX | LOCK_NB) == 0 ||
+           errno != EWOULDBLOCK;
+}
+
 Result<std::optional<std::string>> FileStorage::read(std::string_view name) {
     std::error_code error;
     const fs::path path = folder_ / name;
@@ -41,9 +54,7 @@ Result<std::optional<std::string>> FileStorage::read(std::string_view name) {
 }
 
 std::optional<Failure> FileStorage::write(std::string_view name, std::string_view text) {
-    std::error_code ignored;  // What matters shows when the file is opened.
-    fs::create_directories(folder_, ignored);
-
+    make_folder();
     const fs::path path = folder_ / name;
     const fs::path draft = fs::path(path).concat(".tmp");
     auto failure = write_to_disk(draft, text);

@@ -39,11 +39,13 @@ Result<int> play(const Build& build) {
     auto audio = SdlAudio::open(data / "sounds", sound::all);
     if (!audio) return audio.failure();
 
+    FileStorage storage(user_data_folder() / "periapsis");
+    if (!storage.claim()) return Failure{"the game is already running"};
+
     // A phone has no windows.
     if (build.platform == Platform::apk) (*window)->go_full_screen();
 
     SystemClock clock;
-    FileStorage storage(user_data_folder() / "periapsis");
     Game game(build, *story, {clock, storage, **audio, std::cerr}, **window, **typeface);
     room2(game);
     (*window)->run(game.stage, renderer);

@@ -103,8 +103,8 @@ void Renderer::paint_glow(const Frame& frame, Canvas& canvas) {
 }
 
 void Renderer::paint_shape(const BoxShape& box, const View& view, Canvas& canvas) {
-    canvas.box(in_pixels(box.rect, view), box.radius * view.scale, box.top, box.bottom,
-               box.opacity);
+    canvas.box(in_pixels(box.rect.grown(box.inset ? -1 : 0), view), box.radius * view.scale,
+               box.top, box.bottom, box.opacity);
 }
 
 void Renderer::paint_shape(const TextShape& text, const View& view, Canvas& canvas) {

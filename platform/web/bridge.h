@@ -30,7 +30,7 @@ void paint_begin(int width, int height, int top, int scale, bool offscreen, int 
 void paint_glow(const char* picture, const std::uint8_t* levels, int columns, int rows, int pitch,
                 int one_particle);
 void paint_box(double x0, double y0, double x1, double y1, double radius, int top, int bottom,
-               double opacity);
+               double opacity, bool inset);
 void paint_text(const char* text, double x, double baseline, int size, int color, double opacity);
 void paint_picture(const char* name, int frame, int frames, double x0, double y0, double x1,
                    double y1, int tint, double opacity);

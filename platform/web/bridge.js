@@ -47,8 +47,8 @@ mergeInto(LibraryManager.library, {
     Module.page.easel.glow(UTF8ToString(picture), HEAPU8.subarray(levels, levels + columns * rows),
                            columns, rows, pitch, oneParticle);
   },
-  paint_box: function (x0, y0, x1, y1, radius, top, bottom, opacity) {
-    Module.page.easel.box([x0, y0, x1, y1], radius, top, bottom, opacity);
+  paint_box: function (x0, y0, x1, y1, radius, top, bottom, opacity, inset) {
+    Module.page.easel.box([x0, y0, x1, y1], radius, top, bottom, opacity, inset);
   },
   paint_text: function (text, x, baseline, size, color, opacity) {
     Module.page.easel.text(UTF8ToString(text), x, baseline, size, color, opacity);

@@ -14,7 +14,7 @@ int packed(Color color) { return color.red << 16 | color.green << 8 | color.blue
 void paint_shape(const BoxShape& box) {
     const Rect& rect = box.rect;
     paint_box(rect.x0, rect.y0, rect.x1, rect.y1, box.radius, packed(box.top), packed(box.bottom),
-              box.opacity);
+              box.opacity, box.inset);
 }
 
 void paint_shape(const TextShape& text) {

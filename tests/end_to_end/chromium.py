@@ -2,30 +2,23 @@
 
 import base64
 import contextlib
-import functools
 import gzip
-import http.server
 import io
 import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 
 from PIL import Image
 
-from player import Player, wait_for
+from player import BUILDS, Player, wait_for
 from x_display import QUIET, running
 
-
-class Files(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *_):
-        pass
-
-    def copyfile(self, source, outputfile):
-        with contextlib.suppress(ConnectionError):  # A browser hangs up on music it has enough of.
-            super().copyfile(source, outputfile)
+sys.path.append(str(BUILDS.parent / "tools"))
+from serve import make_server
 
 
 class WebPlayer(Player, contextlib.ExitStack):
@@ -48,9 +41,8 @@ class WebPlayer(Player, contextlib.ExitStack):
         self.resize(width, height)
 
     def _serve(self):
-        server = self.enter_context(http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Files, directory=self.folder)))
-        threading.Thread(target=server.serve_forever).start()
+        server = self.enter_context(make_server(self.folder, 0))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
         self.callback(server.shutdown)
         return f"http://127.0.0.1:{server.server_port}/"
 

@@ -68,6 +68,14 @@ class Desktop(unittest.TestCase):
                 self.assertEqual(player.save()["option"]["vers"], "1")
                 player.save_path.unlink()
 
+    def test_a_second_copy_leaves_the_save_to_the_first(self):
+        first, second = (SdlPlayer(self.display, BUILDS / "desktop/periapsis") for _ in range(2))
+        first.launch()
+        first.pass_intro(russian=False)
+        second.launch()
+        self.assertEqual(second.finish(with_signal=None),
+                         (1, "periapsis: the game is already running\n"))
+
     def test_a_failed_last_save_is_a_failure(self):
         player, _ = self.installed()
         player.save_path.with_suffix(".ini.tmp").mkdir(parents=True)
@@ -110,6 +118,8 @@ class Phone(unittest.TestCase):
         display.run("xdotool", "mouseup", 1)
         wait_for("the answers to scroll away", lambda: not player.buttons())
 
+        before = player.save_text()
         display.resize(1921, 1081)
+        wait_for("the restart", lambda: player.save_text() != before)
         player.answer(0)
         self.assertEqual(player.finish(), (0, ""))

@@ -51,8 +51,20 @@ class Browser(unittest.TestCase):
         self.assertEqual(player.slots(0)[:2], [341, 342], "leaving the page saved")
         player.answer(0)
 
+        def has_ended():
+            return player.evaluate("document.querySelector('canvas').hidden")
+
         player.key("Escape")
-        wait_for("the end", lambda: player.evaluate("document.querySelector('canvas').hidden"))
+        wait_for("the end", has_ended)
+
+        # A frame of the same origin stands in for a second tab.
+        player.load()
+        wait_for("the conversation", lambda: player.light_lines(lambda _: range(20), 100))
+        player.evaluate("""document.body.appendChild(document.createElement('iframe'))
+                               .contentWindow.localStorage.setItem('savekyv.ini', 'newer')""")
+        wait_for("the older tab to give way", has_ended)
+        player.evaluate("dispatchEvent(new Event('pagehide'))")
+        self.assertEqual(player.save_text(), "newer")
         self.assertEqual(player.complaints, [])
 
     def test_full_storage_is_reported_and_the_game_goes_on(self):

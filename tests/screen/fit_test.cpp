@@ -49,9 +49,7 @@ struct Fit : testing::TestWithParam<std::tuple<Device, Lang>> {
         std::vector<Rect> boxes;
         for (const Shape& shape : std::span(rig.frame.shapes).subspan(first)) {
             if (const auto* box = std::get_if<BoxShape>(&shape); box && box->radius > 0) {
-                // The outline counts, not the panel just inside it.
-                if (boxes.empty() || boxes.back().grown(-1) != box->rect)
-                    boxes.push_back(box->rect);
+                boxes.push_back(box->rect);
             } else if (const auto* text = std::get_if<TextShape>(&shape)) {
                 EXPECT_TRUE(holds(Rect::of(rig.frame.view.size), text->rect)) << text->text;
                 EXPECT_EQ(text->size, font_size) << "had to shrink: " << text->text;

@@ -68,9 +68,9 @@ export class Easel {
     if (this.#toFetch.length > 0) this.#fetchAll(this.#toFetch.splice(0));
   }
 
-  box(edges, radius, top, bottom, opacity) {
+  box(edges, radius, top, bottom, opacity, inset) {
     const context = this.#context;
-    const [x, y, width, height] = this.#inPixels(edges);
+    const [x, y, width, height] = this.#inPixels(edges, inset ? this.#hairline() : 0);
     let fill = css(top);
     if (bottom !== top) {
       fill = context.createLinearGradient(0, y, 0, y + height);
@@ -131,7 +131,7 @@ export class Easel {
 
     const context = this.#context;
     const side = pitch * this.#ratio;
-    const gap = Math.max(Math.round(this.#ratio), 1);
+    const gap = this.#hairline();
     const left = -Math.floor(side / 2);
     const top = left - this.#top * this.#ratio;
     context.imageSmoothingEnabled = false;
@@ -173,10 +173,15 @@ export class Easel {
     });
   }
 
-  #inPixels([x0, y0, x1, y1]) {
+  /** A scene pixel in whole device pixels, and never none. */
+  #hairline() {
+    return Math.max(Math.round(this.#ratio), 1);
+  }
+
+  #inPixels([x0, y0, x1, y1], inset = 0) {
     const [left, top, right, bottom] =
         [x0, y0 - this.#top, x1, y1 - this.#top].map((edge) => Math.round(edge * this.#ratio));
-    return [left, top, right - left, bottom - top];
+    return [left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset];
   }
 
   /** The picture if it is here. If it is not, it is sent for, and the frame painted again. */

@@ -29,8 +29,9 @@ class Page {
     document.querySelector('canvas').hidden = true;
     const again = document.querySelector('#again');
     again.hidden = false;
+    again.focus();
     // On a new press: the one that ended the game is still to be released.
-    again.onpointerdown = again.onkeydown = () => location.reload();
+    again.onpointerdown = again.onkeydown = (event) => event.repeat || location.reload();
   }
 
   #keepTime(call) {
@@ -73,11 +74,18 @@ class Page {
     });
     on('blur', () => KEYS.forEach((_, key) => call('key', key, false)));
     on('pointerdown pointerup keydown', () => this.speaker.wake());
-    on('visibilitychange', () => document.hidden && call('leave'));
+    on('visibilitychange', () => {
+      if (document.hidden) call('leave');
+      this.speaker.wake();
+    });
     on('pagehide', () => call('leave'));
+    // Another tab has saved. This one is out of date, and must not save over it.
+    on('storage', (event) => event.key?.endsWith('.ini') && this.end());
   }
 }
 
 const page = new Page();
 await page.easel.loadFont();
+// The scenes take their size from the page, and a hidden frame has none yet.
+while (innerWidth * innerHeight === 0) await new Promise((done) => setTimeout(done, 100));
 createPeriapsis({ page, printErr: (line) => console.warn(line) });

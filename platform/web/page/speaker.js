@@ -22,9 +22,16 @@ export class Speaker {
     this.wake();
   }
 
-  /** A browser holds sound back until the player's first gesture, so every gesture tries again. */
+  /**
+   * A browser holds sound back until the player's first gesture, so every gesture tries again.
+   * In a hidden tab the story stands still, and the music must keep time with it.
+   */
   wake() {
-    if (this.#shouldPlay && this.#music.paused && !this.#music.ended) play(this.#music);
+    const music = this.#music;
+    if (document.hidden) return music.pause();
+    if (!this.#shouldPlay || music.ended) return;
+    if (music.error) music.load();
+    if (music.paused) play(music);
   }
 
   hasEnded() {
