@@ -16,8 +16,9 @@ constexpr Situation before_the_meeting{{-1, 2, 2, 7, 2}, {0, 10, 12, 3, 3}};
 std::string label_of(const Person& person, Lang lang) {
     if (!person.is_shown()) return "[+]";
     std::string label = person.name;
-    if (person.dresscod != -1)
+    if (person.dresscod != -1) {
         label.append("#").append(caption(mapdresscod, person.dresscod, lang));
+    }
     if (person.handcod != -1) label.append("#").append(caption(maphandcod, person.handcod, lang));
     return label;
 }

@@ -113,8 +113,9 @@ void draw_partner_strip(const Messenger& messenger, Painter& painter) {
 
     for (int who = 0; who < persons; ++who) {
         const Cell cell = cell_of(messenger, who);
-        if (cell.is_chosen)
+        if (cell.is_chosen) {
             painter.picture({spr_wind_pers}, cell.panel, painter.style().color_windows);
+        }
         (cell.person.visibility > 0 ? draw_present : draw_absent)(messenger, cell, painter);
         if (cell.is_chosen) draw_magnifier(cell, painter);
         if (!captions_are_hidden(messenger.starter.timloc)) draw_location(messenger, cell, painter);

@@ -26,8 +26,9 @@ Result<std::unique_ptr<SdlAudio>> SdlAudio::open(const std::filesystem::path& fo
         Recording& recording = audio->recordings_[std::string(name)];
         recording.file = (folder / name).concat(".ogg");
         const auto length = length_of(recording.file);
-        if (!length)
+        if (!length) {
             return Failure{recording.file.string() + ": the sound is missing or unreadable"};
+        }
         recording.length = std::chrono::round<Time::duration>(*length);
     }
     audio->has_device_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;

@@ -46,8 +46,9 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title) {
     // SDL turns these into a request to quit, but only where they are not being ignored.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
     // Closing the terminal is one more way to end the game, unless it was started to outlive it.
-    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
         std::signal(SIGHUP, SIG_IGN);
+    }
     set_hints();
 
     auto window = std::make_unique<SdlWindow>();

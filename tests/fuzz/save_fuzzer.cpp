@@ -17,8 +17,9 @@ Story abridged_story() {
     Story story = real_story();
     for (StoryEntry& entry : story.entries) {
         for (std::string* text : {&entry.text, &entry.vtx2, &entry.vtx3, &entry.vtx4}) {
-            if (text->find('@') == std::string::npos)
+            if (text->find('@') == std::string::npos) {
                 text->resize(first_characters(*text, 2).size());
+            }
         }
     }
     return story;

@@ -76,8 +76,9 @@ TEST_F(Disk, KilledWhileSavingTheGameComesBackToItsLastSave) {
             }
         });
         const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (*finished == saves && std::chrono::steady_clock::now() < patience)
+        while (*finished == saves && std::chrono::steady_clock::now() < patience) {
             std::this_thread::yield();
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(random.between(0, 3000)));
         kill(child, SIGKILL);
         exit_status(child);

@@ -107,8 +107,9 @@ TEST_P(Fit, PortraitsAndCaptionsKeepApart) {
             if (shape.picture.frames == 2) things.emplace_back(shape.picture.name, shape.rect);
         }
         ASSERT_EQ(things.size(), 5U);
-        for (const auto& shape : rig.shapes<TextShape>())
+        for (const auto& shape : rig.shapes<TextShape>()) {
             things.emplace_back(shape.text, shape.rect);
+        }
 
         for (const auto& [name, rect] : things) {
             for (const auto& [other, other_rect] : things) {

@@ -34,8 +34,9 @@ struct RandomPlay : testing::TestWithParam<std::tuple<Device, int>> {
         const int who = random.between(0, persons - 1);
         const int count = static_cast<int>(offered_answers(rig.starter(), who).size());
         if (count == 0 || rig->menu_on || rig->window) return;
-        if (who != rig.starter().markakt)
+        if (who != rig.starter().markakt) {
             return rig.tap(rig->layout.cell(who, rig.starter().markakt).centre());
+        }
         rig->scroll.show_newest();
         const Rect row = answer_row(*rig.messenger());
         rig.tap(rig->layout.answer_button(row, random.between(0, count - 1), count).centre());

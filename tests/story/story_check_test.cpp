@@ -81,8 +81,9 @@ TEST_F(StoryCheck, LinksTestRealThingsAndKeepTheirNumbersApart) {
                     std::regex_replace(std::string(branch), std::regex("\\d+|T"), "9");
                 // Neighbouring clauses on one variable exclude each other.
                 const bool excluded = clause && tested == tested_before;
-                for (const std::string& list : lists)
+                for (const std::string& list : lists) {
                     longer.insert(excluded ? list + ',' + shape : list + shape);
+                }
             }
             lists = longer;
             tested_before = tested;
