@@ -60,8 +60,10 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const char* title) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    window->window_.reset(SDL_CreateWindow(title, display.x, display.y, display.w, display.h,
-                                           SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE));
+    // With a frame, for it to lose: going full screen, SDL waits up to a tenth of a second to see
+    // the window move.
+    window->window_.reset(
+        SDL_CreateWindow(title, display.x, display.y, display.w, display.h, SDL_WINDOW_RESIZABLE));
     if (!window->window_) return sdl_failure("cannot open a window");
     SDL_StopTextInput();
     return window;
