@@ -106,6 +106,13 @@ TEST(Sounds, LengthsSuitTheirUse) {
     }
 }
 
+// A click comes with every answer and every finished message: it must never startle.
+TEST(Sounds, ClicksAreSofterThanTheMusic) {
+    for (const char* name : {"click_player", "click_persons"}) {
+        EXPECT_LT(sound(name).peak, sound("music01").peak / 2) << name;
+    }
+}
+
 TEST(Sounds, ThemesAreEvenInLoudness) {
     for (const char* name : {"music01", "music02", "music1"}) {
         EXPECT_NEAR(sound(name).level(0, sound(name).seconds()), -23, 1.5) << name;
