@@ -14,6 +14,16 @@ constexpr std::size_t most_cached = 256;
 /// Latin, Cyrillic and the general punctuation.
 constexpr char32_t most_remembered = 0x2200;
 
+/// Where to break a word that is too wide at `fitting`, so that the stop that ends it does not
+/// make a line of its own: the last letter goes down with it.
+std::size_t keeping_a_letter(std::string_view paragraph, std::size_t fitting) {
+    const std::string_view tail = paragraph.substr(fitting, paragraph.find(' ', fitting) - fitting);
+    if (tail.find_first_not_of(".,:;!?\"')") != std::string_view::npos) return fitting;
+    std::size_t end = fitting - 1;
+    while (end > 0 && (static_cast<unsigned char>(paragraph[end]) & 0xC0) == 0x80) --end;
+    return end > 0 ? end : fitting;
+}
+
 }  // namespace
 
 const std::vector<Line>& Typesetter::lines(std::string_view text, Font font, double width) {
@@ -66,6 +76,8 @@ void Typesetter::wrap(std::string_view paragraph, Font font, double width,
         std::size_t end = fitting;
         if (fitting < paragraph.size() && at_space + after_hyphen > 0) {
             end = at_space > 0 ? at_space : after_hyphen;
+        } else if (fitting < paragraph.size()) {
+            end = keeping_a_letter(paragraph, fitting);
         }
         const std::string_view line = trimmed(paragraph.substr(0, end));
         lines.push_back({std::string(line), measure(line, font)});

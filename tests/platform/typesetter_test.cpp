@@ -22,6 +22,8 @@ TEST(Typesetter, Wraps) {
         {"да непроизносимо", "да|непрои|зносим|о|"},
         {"кто-нибудь", "кто-|нибудь|"},
         {"a bcde - f", "a|bcde -|f|"},
+        {"сказал. Да", "сказа|л. Да|"},
+        {"abcdef?!", "abcde|f?!|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
