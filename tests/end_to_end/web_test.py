@@ -4,7 +4,7 @@ import time
 import unittest
 
 from chromium import WebPlayer
-from player import BUILDS, wait_for
+from player import BUILDS, grid_row, wait_for
 
 # Notes what had been fetched when the first frame was painted, and every sound that is made.
 SPY = """
@@ -18,6 +18,17 @@ SPY = """
   Audio.prototype.play = function () {
     if (this.src.includes('music')) window.music = this;
     return play.call(this);
+  };
+"""
+
+# A display that refreshes this many times a second, in place of the browser's own.
+DISPLAY_AT = """
+  const started = performance.now();
+  window.requestAnimationFrame = (callback) => {
+    const period = 1000 / %d;
+    const now = performance.now();
+    const next = started + Math.ceil((now - started + 0.01) / period) * period;
+    return setTimeout(() => callback(performance.now()), next - now);
   };
 """
 
@@ -66,6 +77,25 @@ class Browser(unittest.TestCase):
         player.evaluate("dispatchEvent(new Event('pagehide'))")
         self.assertEqual(player.save_text(), "newer")
         self.assertEqual(player.complaints, [])
+
+    def test_the_story_keeps_to_the_clock_at_any_refresh_rate(self):
+        def story_and_real_time(save):
+            return int(grid_row(save, "tabtimer", 5)[1]), float(save["option"]["time"]) * 86400
+
+        # A frame per refresh would run the story twice as fast at the first, and slower at the
+        # second.
+        for hertz in (144, 50):
+            with self.subTest(hertz=hertz):
+                player = self.enterContext(WebPlayer(BUILDS / "browser", 1280, 720))
+                player.before_every_load(DISPLAY_AT % hertz)
+                player.load()
+                player.pass_intro(russian=False)
+                player.answer(1)
+                station_then, then = story_and_real_time(player.save())
+                time.sleep(10)
+                player.evaluate("dispatchEvent(new Event('pagehide'))")
+                station_now, now = story_and_real_time(player.save())
+                self.assertAlmostEqual(station_then - station_now, now - then, delta=1.5)
 
     def test_full_storage_is_reported_and_the_game_goes_on(self):
         player = self.enterContext(WebPlayer(BUILDS / "browser", 1280, 720, density=2))
