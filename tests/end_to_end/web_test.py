@@ -97,17 +97,27 @@ class Browser(unittest.TestCase):
                 station_now, now = story_and_real_time(player.save())
                 self.assertAlmostEqual(station_then - station_now, now - then, delta=1.5)
 
-    def test_full_storage_is_reported_and_the_game_goes_on(self):
-        player = self.enterContext(WebPlayer(BUILDS / "browser", 1280, 720, density=2))
-        player.before_every_load("Storage.prototype.setItem = () => { throw new Error(); };")
-        player.load()
-        player.pass_intro(russian=False)
-        for presses in (1, 2):
-            player.press(*wait_for("the answers", player.buttons)[0])
-            wait_for("the report", lambda: player.evaluate("true") and len(player.complaints) == presses)
-            time.sleep(0.2)
-        self.assertIn("not saved", player.complaints[0])
-        self.assertEqual(player.evaluate("document.querySelector('canvas').width"), 2560)
+    def test_full_or_denied_storage_is_reported_and_the_game_goes_on(self):
+        full = """Storage.prototype.setItem = () => {
+                    throw new DOMException('full', 'QuotaExceededError'); };"""
+        denied = """Object.defineProperty(window, 'localStorage', { get() {
+                      throw new DOMException('denied', 'SecurityError'); } });"""
+        # Denied storage cannot even be read, and says so at the start.
+        for storage, reports_at_start, first_report in ((full, 0, "not saved"),
+                                                        (denied, 1, "cannot be read")):
+            with self.subTest(first_report):
+                player = self.enterContext(WebPlayer(BUILDS / "browser", 1280, 720, density=2))
+                player.before_every_load(storage)
+                player.load()
+                player.pass_intro(russian=False)
+                for presses in (1, 2):
+                    player.press(*wait_for("the answers", player.buttons)[0])
+                    wait_for("the report", lambda: player.evaluate("true") and
+                             len(player.complaints) == reports_at_start + presses)
+                    time.sleep(0.2)
+                self.assertIn(first_report, player.complaints[0])
+                self.assertIn("not saved", player.complaints[-1])
+                self.assertEqual(player.evaluate("document.querySelector('canvas').width"), 2560)
 
 
 class PhoneWeb(unittest.TestCase):
