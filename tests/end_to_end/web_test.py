@@ -145,6 +145,14 @@ class PhoneWeb(unittest.TestCase):
         player.finger("touchEnd")
         wait_for("the answers to scroll away", lambda: not player.buttons())
 
+        # A phone's browser may drop a hidden tab without a word, so hiding it saves.
+        hide = """Object.defineProperty(document, 'hidden', { value: %s, configurable: true });
+                  document.dispatchEvent(new Event('visibilitychange', { bubbles: true }))"""
+        before = player.save_text()
+        player.evaluate(hide % "true")
+        self.assertNotEqual(player.save_text(), before)
+        player.evaluate(hide % "false")
+
         before = player.save_text()
         player.resize(787, 393)
         wait_for("the restart", lambda: player.save_text() != before)
