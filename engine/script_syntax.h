@@ -39,7 +39,7 @@ std::vector<Entry> link_targets(std::string_view link);
 bool is_well_formed_link(std::string_view link);
 bool is_well_formed_varset(std::string_view assignments);
 
-/// A name with one of these words in it addresses a timer row, a person or the music.
+/// A name made of one of these words and a number addresses a timer row, a person or the music.
 enum class Family { timer, mark, dresscod, handcod, deadcod, location, music, anistep };
 
 struct FamilyName {
