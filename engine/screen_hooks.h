@@ -16,7 +16,9 @@ public:
     virtual void open_gate_notice() {}
     /// A row was added below: scroll by as much, so that the view stays where it is.
     virtual void hold_view() {}
+    /// Once a second: if the window has changed size, start the scene anew to fit it.
     virtual void check_size() {}
+    /// Once a frame, while the background is animated.
     virtual void step_background() {}
 };
 
