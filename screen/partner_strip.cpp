@@ -69,6 +69,7 @@ void draw_present(const Messenger& messenger, const Cell& cell, Painter& painter
     }
 }
 
+/// Held Down, which also scrolls, shows who is away by label, as held I does for who is here.
 void draw_absent(const Messenger& messenger, const Cell& cell, Painter& painter) {
     const Style& style = painter.style();
     if (!cell.person.access) {
