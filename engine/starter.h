@@ -67,10 +67,10 @@ struct Starter : EventTable {
 
     // The time accelerator. With both rates at 0 its energy never runs out.
     bool warp_on = false;
-    double warp_resurs = 1;  ///< Energy left.
-    double warp_maximum = 1;
-    double warp_plus = 0;   ///< Regained in a frame at rest.
-    double warp_minus = 0;  ///< Spent in a frame of running.
+    double warp_resurs = 1;   ///< Energy left.
+    double warp_maximum = 1;  ///< Energy when full.
+    double warp_plus = 0;     ///< Regained in a frame at rest.
+    double warp_minus = 0;    ///< Spent in a frame of running.
 
     // Never saved.
     int markakt = person::arhat;  ///< Whose conversation is on screen.
@@ -80,8 +80,8 @@ struct Starter : EventTable {
     std::chrono::seconds curtime = wall_second();  ///< The second of the last tick.
     int tim60 = frames_per_second;                 ///< Frames since the last tick, 1 in its own.
     bool music_00 = false;                         ///< The theme is in its second half.
-    Drift partfix = Drift::sweep;
-    std::string_view t_keys_txt;   ///< The banner's text.
+    Drift partfix = Drift::sweep;                  ///< How the background's walkers move now.
+    std::string_view t_keys_txt;                   ///< The banner's text.
     bool progress_erased = false;  ///< This game is over, and must not be saved again.
 
     // Frames left of...

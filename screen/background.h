@@ -37,7 +37,7 @@ private:
     void jump(int column);
     void speak(const Starter& starter, const Layout& layout, int who);
 
-    Emitter cs_e_cube_;
+    Emitter cs_e_cube_;  ///< Where the walkers leave their trails.
     Random random_;
     int height_;
     int pay0_;                 ///< The walkers' top row.

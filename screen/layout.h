@@ -22,13 +22,13 @@ struct Layout {
     double wterm = 0;   ///< Width of the conversation between the columns.
     double posy05 = 0;  ///< Height of a portrait's cell.
 
-    double posx0 = 0;  ///< The conversation's inner width runs from here...
-    double posx1 = 0;  ///< ...to here, as if its column began at 0.
-    double posy0 = 0;  ///< The conversation's top...
-    double posy1 = 0;  ///< ...and its bottom.
-    double hy = 0;     ///< Height of every row of it.
-    double wx = 0;     ///< Width of an answer button.
-    double hramk_busy = 0;
+    double posx0 = 0;       ///< The conversation's inner width runs from here...
+    double posx1 = 0;       ///< ...to here, as if its column began at 0.
+    double posy0 = 0;       ///< The conversation's top...
+    double posy1 = 0;       ///< ...and its bottom.
+    double hy = 0;          ///< Height of every row of it.
+    double wx = 0;          ///< Width of an answer button.
+    double hramk_busy = 0;  ///< Height of the busy line under the conversation.
 
     Rect ramk_keys;  ///< The three boxes of the header row.
     Rect ramk_timer;

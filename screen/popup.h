@@ -22,8 +22,8 @@ public:
 private:
     void lay_out(const Starter& starter, Size scene, const Style& style, Typesetter& typesetter);
 
-    PopupKind sett_;
-    Picture sprp_;  ///< The enlarged portrait.
+    PopupKind sett_;  ///< What it shows.
+    Picture sprp_;    ///< The enlarged portrait.
     std::string txt_;
     std::optional<Rect> box_;  ///< Nothing until it has been laid out.
     Point centre_;

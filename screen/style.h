@@ -11,8 +11,8 @@ inline constexpr int biggest_font_step = 4;
 inline constexpr int vision_font_step = 5;  ///< Only the alternative viewing mode has it.
 
 struct Style {
-    int font_step = 0;  ///< From 0, very small, to 4, the biggest.
-    Font font0;
+    int font_step = 0;       ///< From 0, very small, to 4, the biggest.
+    Font font0;              ///< For every text; a label that would not fit shrinks it.
     Size portrait;           ///< Of spr_anm and of every portrait, before scale_p.
     double scale_p = 1;      ///< Shrinks the portraits on a small scene.
     bool drawperson = true;  ///< The strip shows portraits rather than labels.
