@@ -23,8 +23,8 @@ public:
     Layout layout;
     Scroll scroll;
     bool menu_on = false;
-    std::optional<Popup> window;
-    std::set<Key> held;
+    std::optional<Popup> window;  ///< The popup that is open, if any: not the program's window.
+    std::set<Key> held;           ///< Keys held down in this frame.
 
     /// Chooses the font and lays the screen out for it.
     void lay_out();
