@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <optional>
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 

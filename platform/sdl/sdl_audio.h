@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <span>
 
 #include "platform/audio.h"
