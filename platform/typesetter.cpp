@@ -18,7 +18,9 @@ constexpr char32_t most_remembered = 0x2200;
 /// make a line of its own: the last letter goes down with it.
 std::size_t keeping_a_letter(std::string_view paragraph, std::size_t fitting) {
     const std::string_view tail = paragraph.substr(fitting, paragraph.find(' ', fitting) - fitting);
-    if (tail.find_first_not_of(".,:;!?\"')") != std::string_view::npos) return fitting;
+    if (tail.empty() || tail.find_first_not_of(".,:;!?\"')") != std::string_view::npos) {
+        return fitting;
+    }
     std::size_t end = fitting - 1;
     while (end > 0 && (static_cast<unsigned char>(paragraph[end]) & 0xC0) == 0x80) --end;
     return end > 0 ? end : fitting;

@@ -24,6 +24,7 @@ TEST(Typesetter, Wraps) {
         {"a bcde - f", "a|bcde -|f|"},
         {"сказал. Да", "сказа|л. Да|"},
         {"abcdef?!", "abcde|f?!|"},
+        {"abcdef - g", "abcdef|- g|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
