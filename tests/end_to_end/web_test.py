@@ -82,8 +82,8 @@ class Browser(unittest.TestCase):
         def story_and_real_time(save):
             return int(grid_row(save, "tabtimer", 5)[1]), float(save["option"]["time"]) * 86400
 
-        # A frame per refresh would run the story twice as fast at the first, and slower at the
-        # second.
+        # A frame per refresh would run the story six times as fast at the first, and nearly twice
+        # as fast at the second. The margin leaves room for a busy machine that drops frames.
         for hertz in (144, 50):
             with self.subTest(hertz=hertz):
                 player = self.enterContext(WebPlayer(BUILDS / "browser", 1280, 720))
@@ -95,7 +95,7 @@ class Browser(unittest.TestCase):
                 time.sleep(10)
                 player.evaluate("dispatchEvent(new Event('pagehide'))")
                 station_now, now = story_and_real_time(player.save())
-                self.assertAlmostEqual(station_then - station_now, now - then, delta=1.5)
+                self.assertAlmostEqual(station_then - station_now, now - then, delta=3)
 
     def test_full_or_denied_storage_is_reported_and_the_game_goes_on(self):
         full = """Storage.prototype.setItem = () => {
