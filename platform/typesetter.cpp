@@ -18,7 +18,7 @@ constexpr char32_t most_remembered = 0x2200;
 /// make a line of its own: the last letter goes down with it.
 std::size_t keeping_a_letter(std::string_view paragraph, std::size_t fitting) {
     const std::string_view tail = paragraph.substr(fitting, paragraph.find(' ', fitting) - fitting);
-    if (tail.empty() || tail.find_first_not_of(".,:;!?\"')") != std::string_view::npos) {
+    if (tail.empty() || tail.find_first_not_of(".,:;!?\"')»") != std::string_view::npos) {
         return fitting;
     }
     std::size_t end = fitting - 1;
@@ -66,8 +66,9 @@ void Typesetter::wrap(std::string_view paragraph, Font font, double width,
         std::size_t after_hyphen = 0;
         double pen = 0;
         for (std::string_view rest = paragraph; !rest.empty();) {
-            // A dash stays with the word before it.
-            if (rest.starts_with(' ') && !rest.starts_with(" - ")) at_space = fitting;
+            // A dash, English or Russian, stays with the word before it.
+            const bool before_dash = rest.starts_with(" - ") || rest.starts_with(" — ");
+            if (rest.starts_with(' ') && !before_dash) at_space = fitting;
             const char32_t character = take_character(rest);
             pen += advance(character) * font.size;
             if (pen > width && fitting > 0) break;

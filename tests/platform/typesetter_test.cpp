@@ -22,8 +22,10 @@ TEST(Typesetter, Wraps) {
         {"да непроизносимо", "да|непрои|зносим|о|"},
         {"кто-нибудь", "кто-|нибудь|"},
         {"a bcde - f", "a|bcde -|f|"},
+        {"a bcde — f", "a|bcde —|f|"},
         {"сказал. Да", "сказа|л. Да|"},
         {"abcdef?!", "abcde|f?!|"},
+        {"сказал»!", "сказа|л»!|"},
         {"abcdef - g", "abcdef|- g|"},
     };
     for (const auto& [text, expected] : cases) {
